@@ -106,6 +106,17 @@ TEST(PrivateKeyTest, TakesATextOfOneMebibyte)
               "Unable to read private key. Text of [1048577] bytes is longer than [1048576].");
 }
 
+TEST(PrivateKeyTest, TakesAKeyOf64Kibibytes)
+{
+    const std::string begin = "-----BEGIN PRIVATE KEY-----";
+    const std::string end = "-----END PRIVATE KEY-----";
+    const auto failureOf = [&](std::size_t size) {
+        return failureText([&] { CEvpPrivateKey::FromPem(begin + std::string(size, '\n') + end); });
+    };
+    EXPECT_EQ(failureOf(65536).find("Unable to read private key. OpenSSL reports ["), 0U);
+    EXPECT_EQ(failureOf(65537), "Unable to read private key. Key of [65537] characters is longer than [65536].");
+}
+
 TEST(PrivateKeyTest, RefusesWhatHoldsNoKey)
 {
     const auto ec = makeEcKey();
